@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -9,12 +10,14 @@
 
 namespace platform::os {
 
+void end_process(int status) { _exit(status); }
+
 void handle_signals() {
   for (const int number : {SIGINT, SIGQUIT}) {
     struct sigaction action {};
     sigaction(number, nullptr, &action);
     if (action.sa_handler != SIG_IGN) {  // a background job stays deaf to the keyboard
-      action.sa_handler = [](int) { _exit(interrupted_status); };
+      action.sa_handler = [](int) { end_process(interrupted_status); };
       sigaction(number, &action, nullptr);
     }
   }
@@ -37,7 +40,10 @@ Written write_some(Stream stream, std::string_view text) {
   return {.error = errno == EINTR ? 0 : errno};
 }
 
-bool means_no_listener(Error error) { return error == EBADF || error == EPIPE; }
+bool means_no_listener(Error error) {
+  // EBADF also comes from an output that is open, but only for reading.
+  return error == EPIPE || (error == EBADF && fcntl(STDOUT_FILENO, F_GETFD) < 0);
+}
 
 std::string describe(Error error) { return std::strerror(error); }
 

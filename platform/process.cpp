@@ -9,12 +9,7 @@ namespace {
 // Made before `main` runs, and destroyed once it has returned.
 const struct Process {
   Process() { os::handle_signals(); }
-
-  ~Process() {
-    if (report_failed_print()) {
-      std::_Exit(EXIT_FAILURE);
-    }
-  }
+  ~Process() { os::end_process(report_failed_print() ? EXIT_FAILURE : EXIT_SUCCESS); }
 } process;
 
 }  // namespace

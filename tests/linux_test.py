@@ -1,10 +1,10 @@
 """The Linux executable seen from outside. Runs in the build folder."""
 
 import os
-import resource
 import signal
 import tempfile
 import unittest
+from resource import RLIMIT_FSIZE, setrlimit
 
 from program import REPORT, Program, finish, is_asleep, prints, unread, wait_until
 
@@ -35,12 +35,14 @@ class Linux(Program, unittest.TestCase):
 
     def test_file_size_limit_is_reported(self):
         file = self.enterContext(tempfile.TemporaryFile())
-        limit = 1 << 24  # leaves room for a sanitizer's own files
-        file.seek(limit - 50)
-        process = self.start(
-            stdout=file, preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
-        )
+        size = 1 << 24  # leaves room for a sanitizer's own files
+        file.seek(size - 50)
+        process = self.start(stdout=file, preexec_fn=lambda: setrlimit(RLIMIT_FSIZE, (size, size)))
         self.assertEqual(finish(process), (1, None, b"dice: write error: File too large\n"))
+
+    def test_read_only_output_is_reported(self):
+        process = self.start(stdout=self.enterContext(open(os.devnull, "rb")))
+        self.assertEqual(finish(process), (1, None, b"dice: write error: Bad file descriptor\n"))
 
     def test_troubled_writes(self):
         ones = b"".join(prints("1" * 20, even=10, odd=10))

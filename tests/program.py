@@ -18,8 +18,11 @@ signal.signal(signal.SIGQUIT, signal.SIG_DFL)
 
 
 def prints(faces, even, odd):
-    texts = [f"{face} " for face in faces]
-    texts += [f"\nСумма четных бросков равна {even}", f"\nСумма нечетных бросков равна {odd}", "\n"]
+    texts = [f"{face} " for face in faces] + [
+        f"\nСумма четных бросков равна {even}",
+        f"\nСумма нечетных бросков равна {odd}",
+        "\n",
+    ]
     return [text.encode() for text in texts]
 
 
