@@ -64,13 +64,17 @@ class Windows(Program, unittest.TestCase):
                     shown += data
             except OSError as error:
                 self.assertEqual(error.errno, errno.EIO)  # how a terminal says it has ended
-        return re.sub(r"\x1b\[[?\d;]*[A-Za-z]", " ", shown.decode()).split()
+        text = re.sub(r"\x1b\[\d*C", " ", shown.decode())  # a step to the right leaves a blank
+        return re.sub(r"\x1b\[[?\d;]*[A-Za-z]", "", text).split()
 
-    def test_console_shows_cyrillic_and_keeps_its_code_page(self):
+    def test_console_shows_cyrillic_and_keeps_its_settings(self):
+        show = r"tests\console_settings.exe"
         for page in "437", "866", "1251", "65001":
             with self.subTest(page):
-                words = self.on_console(f"chcp {page} >nul & dice.exe & chcp")
-                self.assertEqual(words, f"{REPORT.decode()} Active code page: {page}".split())
+                command = f"chcp {page} >nul & {show} & dice.exe & {show}"
+                before, *words = self.on_console(command)
+                self.assertEqual(before.split(",")[0], page)
+                self.assertEqual(words, REPORT.decode().split() + [before])
 
 
 if __name__ == "__main__":
